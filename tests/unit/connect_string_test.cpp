@@ -69,6 +69,19 @@ TEST(ConnectStringUri, IsHandedOverWhole) {
     EXPECT_EQ(vsk::parse_connect_str(nullptr, 0, &t), 0);
 }
 
+TEST(ConnectStringUri, TracesWithoutPasswords) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"postgresql://u:s3cr@t@db1:5444/sales", "postgresql://u:***@db1:5444/sales"},
+        {"postgresql://u:pw@db1/x?sslmode=require&password=pw2&a=b",
+         "postgresql://u:***@db1/x?sslmode=require&password=***&a=b"},
+        {"postgres://db1/x?password=only", "postgres://db1/x?password=***"},
+        {"postgresql://u@db1:1/x", "postgresql://u@db1:1/x"},
+        {"postgresql://db1:5432/x?user=u", "postgresql://db1:5432/x?user=u"},
+        {"postgresql:///x?host=/tmp/s@ck", "postgresql:///x?host=/tmp/s@ck"},
+    };
+    for (const auto &[uri, shown] : cases) EXPECT_EQ(vsk::uri_for_trace(uri), shown) << uri;
+}
+
 }  // namespace
 
 #include "connect/server_connection.h"
